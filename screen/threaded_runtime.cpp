@@ -45,10 +45,7 @@ std::optional<int> ThreadedRuntime::endStatus() const {
   return status_;
 }
 
-void ThreadedRuntime::endGame() {
-  std::lock_guard lock(mutex_);
-  ending_ = true;
-}
+void ThreadedRuntime::endGame() { ending_ = true; }
 
 bool ThreadedRuntime::joinGame(std::chrono::milliseconds timeout) {
   {
@@ -65,7 +62,6 @@ WindowRequests ThreadedRuntime::takeWindowRequests() {
 }
 
 void ThreadedRuntime::throwIfEnding() const {
-  std::lock_guard lock(mutex_);
   if (ending_) throw ProgramEnd{0};
 }
 

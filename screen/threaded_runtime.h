@@ -12,6 +12,7 @@
 // may replace. Leans on Runtime and the error dialog; knows no window.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -77,11 +78,11 @@ class ThreadedRuntime : public Runtime {
   ProgramLauncher launch_;
   std::ostream* diagnostics_;
 
+  std::atomic<bool> ending_ = false;
   mutable std::mutex mutex_;
   std::condition_variable ended_;
   WindowRequests requests_;
   std::optional<int> status_;
-  bool ending_ = false;
   std::thread logic_;
 };
 

@@ -21,8 +21,9 @@ namespace marv {
 
 namespace {
 
-// How often the main thread looks for the game's requests and a new page.
-constexpr unsigned kTickMilliseconds = 10;
+// How often the main thread looks for the game's requests and a new page:
+// about once a frame of a 60 Hz screen.
+constexpr unsigned kTickMilliseconds = 16;
 // How long a closed window waits for the game to stop before ending the
 // process regardless.
 constexpr auto kCloseGrace = std::chrono::milliseconds(1500);
@@ -66,7 +67,7 @@ void onSpecialKey(int windowKey, int, int) {
   if (auto key = keyFromSpecial(windowKey)) rt->keys().push(std::move(*key));
 }
 void onClose() {
-  if (WindowRuntime* rt = current()) rt->endGame();
+  if (WindowRuntime* rt = current()) rt->endProcess();
 }
 
 // A connection to the X display, held while freeglut opens its own: a
@@ -103,7 +104,13 @@ int WindowRuntime::run(GameBody game) {
   }
   startGame(std::move(game));
   glutMainLoop();
+  endProcess();
+}
 
+// The process ends here, from inside freeglut's loop, rather than after it:
+// leaving the loop tears the GL driver down and unloads it, which helps
+// nobody at the end of a process.
+void WindowRuntime::endProcess() {
   endGame();
   if (!joinGame(kCloseGrace)) {
     // The game is not waiting for a key (an error dialog, say): end here.
@@ -111,7 +118,7 @@ int WindowRuntime::run(GameBody game) {
     std::cerr.flush();
     ::_exit(0);
   }
-  return endStatus().value_or(0);
+  std::exit(endStatus().value_or(0));
 }
 
 bool WindowRuntime::openWindow() {
@@ -158,10 +165,7 @@ void WindowRuntime::tick() {
   const WindowRequests requests = takeWindowRequests();
   if (requests.title) glutSetWindowTitle(requests.title->c_str());
   if (requests.fullScreen) glutFullScreen();
-  if (endStatus()) {
-    glutLeaveMainLoop();
-    return;
-  }
+  if (endStatus()) endProcess();
   if (copyPageIfChanged(shown_, shownVersion_)) {
     uploadPage();
     glutPostRedisplay();

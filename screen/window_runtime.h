@@ -36,14 +36,17 @@ class WindowRuntime : public ThreadedRuntime {
   WindowRuntime();
 
   // Opens the window, runs `game` on the logic thread and shows it until
-  // the game ends or the window is closed. Returns the exit status: the
-  // game's, 0 for a closed window, 1 when no window could be opened. If the
-  // game does not stop within a moment of the window closing, ends the
-  // process with status 0 itself.
+  // the game ends or the window is closed, then ends the process: with the
+  // game's status, or 0 for a closed window. Returns (1) only when no
+  // window could be opened.
   int run(GameBody game);
 
   // Called by freeglut's callbacks on the main thread.
   void tick();
+  // Ends the game (its next wait for a key ends it) and then the process,
+  // with the game's status; with 0 if the game does not stop within a
+  // moment.
+  [[noreturn]] void endProcess();
   void display();
   void reshape(int width, int height);
 

@@ -218,48 +218,55 @@ TEST_F(EndToEnd, ClosingTheWindowEndsWithStatusZero) {
   EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
 }
 
-TEST_F(EndToEnd, ClosingTheWindowAtTheEndPromptEndsWithStatusZero) {
+// Twenty keys, repeats among them, typed at a hundred a second (faster than
+// anyone types), ending with Escape.
+const std::vector<Stroke> kBurst = {
+    {"x", "x"},
+    {"x", "x"},
+    {"x", "x"},
+    {"Z", "Z"},
+    {"5", "5"},
+    {"5", "5"},
+    {"6", "6"},
+    {"7", "7"},
+    {"8", "8"},
+    {"9", "9"},
+    {"0", "0"},
+    {"Tab", "\t"},
+    {"BackSpace", "\b"},
+    {"Left", scanCodeKey(0x4B)},
+    {"Up", scanCodeKey(0x48)},
+    {"Home", scanCodeKey(0x47)},
+    {"Delete", scanCodeKey(0x53)},
+    {"F5", scanCodeKey(0x3F)},
+    {"q", "q"},
+    kEscape,
+};
+constexpr auto kBurstGap = std::chrono::milliseconds(10);
+
+// None of the burst is lost, so its last key, Escape, reaches the menu and prompts.
+TEST_F(EndToEnd, ABurstOfTwentyKeysLosesNone) {
+  ASSERT_EQ(kBurst.size(), 20u);
   startGame();
   ASSERT_TRUE(screenShows(headlessPage({})));
-  type({kEscape});
-  ASSERT_TRUE(screenShows(headlessPage({kEscape})));
-  const mt::CommandResult close = display_->run({MARV_CLOSE_WINDOW_TOOL, window_}, mt::after(kCommandTime));
-  ASSERT_EQ(close.status, 0) << close.err;
+  type(kBurst, kBurstGap);
+  ASSERT_TRUE(screenShows(headlessPage(kBurst)));
+  type({kSpace});
   EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
 }
 
-// Twenty keys typed at a hundred a second, faster than anyone types, with
-// repeats among them: none is lost, so the Escape at the end reaches the
-// menu and prompts.
-TEST_F(EndToEnd, ABurstOfTwentyKeysLosesNone) {
-  const std::vector<Stroke> burst = {
-      {"x", "x"},
-      {"x", "x"},
-      {"x", "x"},
-      {"Z", "Z"},
-      {"5", "5"},
-      {"5", "5"},
-      {"6", "6"},
-      {"7", "7"},
-      {"8", "8"},
-      {"9", "9"},
-      {"0", "0"},
-      {"Tab", "\t"},
-      {"BackSpace", "\b"},
-      {"Left", scanCodeKey(0x4B)},
-      {"Up", scanCodeKey(0x48)},
-      {"Home", scanCodeKey(0x47)},
-      {"Delete", scanCodeKey(0x53)},
-      {"F5", scanCodeKey(0x3F)},
-      {"q", "q"},
-      kEscape,
-  };
-  ASSERT_EQ(burst.size(), 20u);
+// Keys in, pages out, and the window closed while the game waits at its end
+// prompt. In the ThreadSanitizer build the game itself is instrumented, and
+// a race between its threads would end it with another status.
+using EndToEndConcurrency = EndToEnd;
+
+TEST_F(EndToEndConcurrency, KeysPagesAndAClosedWindowCrossTheThreadsCleanly) {
   startGame();
   ASSERT_TRUE(screenShows(headlessPage({})));
-  type(burst, std::chrono::milliseconds(10));
-  ASSERT_TRUE(screenShows(headlessPage(burst)));
-  type({kSpace});
+  type(kBurst, kBurstGap);
+  ASSERT_TRUE(screenShows(headlessPage(kBurst)));
+  const mt::CommandResult close = display_->run({MARV_CLOSE_WINDOW_TOOL, window_}, mt::after(kCommandTime));
+  ASSERT_EQ(close.status, 0) << close.err;
   EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
 }
 
