@@ -2,7 +2,7 @@
 // logic thread of its own (ThreadedRuntime). The main thread opens the
 // window, runs freeglut's main loop and, every few milliseconds, applies
 // the game's title and full-screen requests, shows the page if it changed
-// and ends the loop once the game has ended. It never touches the game's
+// and ends the process once the game has ended. It never touches the game's
 // state; the logic thread never calls freeglut or GL.
 //
 // What it supports:
