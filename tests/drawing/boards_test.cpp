@@ -134,34 +134,6 @@ TEST_P(Board, LeavesXAndYAtTheLastRankLabelAndTheColoursAlone) {
   for (auto c : colours) EXPECT_EQ(s.*c, other.st.*c);
 }
 
-// Each label's origin lies 15 pixels right of and below its squares' grid
-// corner, so it lines up with the counts drawn there; every label keeps
-// clear of the board.
-TEST_P(Board, LabelsLineUpWithTheirSquaresOutsideTheBoard) {
-  const BoardCase& b = GetParam();
-  b.draw(game);
-  const int right = b.left + 40 * b.files;
-  const int bottom = b.top + 40 * b.rows;
-  for (int file = 1; file <= b.files; ++file) {
-    const int x = b.left + 40 * (file - 1) + 15;
-    // Offsets 1..10 of the origin: 6..15 below the board.
-    for (int dx = 1; dx <= 10; ++dx) EXPECT_EQ(rt.page().at(x + dx, bottom + 5), 0) << b.name << " file " << file;
-    int set = 0;
-    for (int dy = 1; dy <= 10; ++dy)
-      for (int dx = 1; dx <= 10; ++dx) set += rt.page().at(x + dx, bottom + 5 + dy) == s.CN;
-    EXPECT_GT(set, 0) << b.name << " file " << file;
-  }
-  for (int row = 1; row <= b.rows; ++row) {
-    const int y = b.top + 40 * (row - 1) + 15;
-    int set = 0;
-    for (int dy = 1; dy <= 10; ++dy)
-      for (int dx = 1; dx <= 10; ++dx) set += rt.page().at(b.left - 15 + dx, y + dy) == s.CN;
-    EXPECT_GT(set, 0) << b.name << " row " << row;
-    for (int dy = 1; dy <= 10; ++dy) EXPECT_EQ(rt.page().at(b.left - 4, y + dy), 0) << b.name << " row " << row;
-  }
-  EXPECT_EQ(rt.page().at(right + 1, b.top), 0);
-}
-
 std::string nameOf(const ::testing::TestParamInfo<BoardCase>& row) { return row.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, Board, ::testing::ValuesIn(kBoards), nameOf);

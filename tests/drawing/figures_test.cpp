@@ -22,9 +22,7 @@ using testing::allFigures;
 using testing::changed;
 using testing::colourOf;
 using testing::Figure;
-using testing::Kind;
 using testing::PixelSet;
-using testing::pixelsOf;
 using testing::rect;
 using testing::Symmetry;
 
@@ -35,8 +33,8 @@ constexpr int kOriginY = 150;
 // A page on which a figure is drawn once, with the three colour variables
 // of the glyphs and pictures set apart from each other and from the page.
 struct Drawing {
-  explicit Drawing(int background = kBackground) {
-    rt.fillBox(0, 0, kPageWidth - 1, kPageHeight - 1, background);
+  Drawing() {
+    rt.fillBox(0, 0, kPageWidth - 1, kPageHeight - 1, kBackground);
     game.st.CN = 10;
     game.st.CK = 11;
     game.st.CF = 12;
