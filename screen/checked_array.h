@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <source_location>
+#include <span>
 
 namespace marv {
 
@@ -76,28 +77,26 @@ class Grid {
   std::array<std::int16_t, (MaxFile + 1) * (MaxRow + 1)> cells_{};
 };
 
-// A one-dimensional table of constant values with subscripts First..Last,
+// A one-dimensional view of constant values with subscripts 1..size(),
 // checked like a Grid.
-template <typename T, int First, int Last>
-class Table {
+template <typename T>
+class CheckedSpan {
  public:
-  static constexpr int kFirst = First;
-  static constexpr int kLast = Last;
+  CheckedSpan(SubscriptFaultHandler& faults, std::span<const T> values) : faults_(faults), values_(values) {}
 
-  constexpr Table(SubscriptFaultHandler& faults, const std::array<T, Last - First + 1>& values)
-      : faults_(faults), values_(values) {}
+  int last() const { return static_cast<int>(values_.size()); }
 
   const T& get(int i, std::source_location where = std::source_location::current()) const {
-    if (i < First || i > Last) {
+    if (i < 1 || i > last()) {
       faults_.subscriptOutOfRange(where);
-      i = First;
+      i = 1;
     }
-    return values_[static_cast<std::size_t>(i - First)];
+    return values_[static_cast<std::size_t>(i - 1)];
   }
 
  private:
   SubscriptFaultHandler& faults_;
-  std::array<T, Last - First + 1> values_;
+  std::span<const T> values_;
 };
 
 }  // namespace marv

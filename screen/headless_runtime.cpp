@@ -23,7 +23,11 @@ void HeadlessRuntime::answerDialogs(const std::vector<bool>& answers) {
 }
 
 void HeadlessRuntime::awaitKey() {
-  if (script_.empty()) throw ScriptExhausted{};
+  if (script_.empty()) {
+    std::optional<std::string> next = keySource ? keySource() : std::nullopt;
+    if (!next) throw ScriptExhausted{};
+    script_.push_back(std::move(*next));
+  }
   std::string key = std::move(script_.front());
   script_.pop_front();
   if (onScriptedKey) onScriptedKey(key);

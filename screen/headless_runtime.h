@@ -4,10 +4,12 @@
 // the poll throws ScriptExhausted, so no test can hang. typeAhead() puts keys
 // in the buffer at once, as if typed before the game looked. The error
 // dialog records what it was asked and answers from a list (Yes by default).
+// A key source can stand behind the script for runs of any length.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,7 @@ class HeadlessRuntime : public Runtime {
   // One-character keys, one per character of `keys`.
   void scriptChars(std::string_view keys);
   std::size_t scriptLeft() const { return script_.size(); }
+  void clearScript() { script_.clear(); }
   // Keys put in the key buffer now (a 16th is lost, as on a keyboard).
   void typeAhead(const std::vector<std::string>& keys);
 
@@ -43,6 +46,9 @@ class HeadlessRuntime : public Runtime {
 
   // Called with each scripted key right before it arrives in the buffer.
   std::function<void(const std::string&)> onScriptedKey;
+  // Asked for the next key once the script has run dry; nullopt ends the run
+  // as a dry script does.
+  std::function<std::optional<std::string>()> keySource;
 
  protected:
   void awaitKey() override;

@@ -74,14 +74,18 @@ void Page::floodFill(int x, int y, int fill, int border) {
   const std::uint8_t f = paletteIndex(fill);
   const std::uint8_t b = paletteIndex(border);
   if (!onPage(x, y) || at(x, y) == b) return;
-  // Scanline fill with an explicit stack: no recursion, and every pixel is
-  // visited once, so a region already in the fill colour is still filled out.
-  std::vector<bool> seen(pixels_.size(), false);
-  std::vector<Point> stack{{x, y}};
+  // Scanline fill with an explicit stack, so no recursion can overflow. A
+  // filled pixel is marked with the high bit (colours use the low four) so
+  // that each is visited once, also where the region already shows the fill
+  // colour; the marks are cleared over the filled rows at the end.
+  constexpr std::uint8_t kFilled = 0x80;
   auto open = [&](int px, int py) {
-    const auto i = static_cast<std::size_t>(py * kPageWidth + px);
-    return !seen[i] && pixels_[i] != b;
+    const std::uint8_t c = pixels_[static_cast<std::size_t>(py * kPageWidth + px)];
+    return !(c & kFilled) && c != b;
   };
+  int top = y;
+  int bottom = y;
+  std::vector<Point> stack{{x, y}};
   while (!stack.empty()) {
     const Point p = stack.back();
     stack.pop_back();
@@ -90,14 +94,23 @@ void Page::floodFill(int x, int y, int fill, int border) {
     while (left > 0 && open(left - 1, p.y)) --left;
     int right = p.x;
     while (right < kPageWidth - 1 && open(right + 1, p.y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      const auto i = static_cast<std::size_t>(p.y * kPageWidth + px);
-      seen[i] = true;
-      pixels_[i] = f;
-      if (p.y > 0 && open(px, p.y - 1)) stack.push_back({px, p.y - 1});
-      if (p.y < kPageHeight - 1 && open(px, p.y + 1)) stack.push_back({px, p.y + 1});
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+    for (int px = left; px <= right; ++px) pixels_[static_cast<std::size_t>(p.y * kPageWidth + px)] = f | kFilled;
+    // One seed for each open run beside the span, above and below.
+    for (const int ny : {p.y - 1, p.y + 1}) {
+      if (ny < 0 || ny >= kPageHeight) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool o = open(px, ny);
+        if (o && !inRun) stack.push_back({px, ny});
+        inRun = o;
+      }
     }
   }
+  for (auto i = static_cast<std::size_t>(top * kPageWidth); i < static_cast<std::size_t>((bottom + 1) * kPageWidth);
+       ++i)
+    pixels_[i] &= 0x0F;
 }
 
 void Page::clear(int colour) { pixels_.fill(paletteIndex(colour)); }

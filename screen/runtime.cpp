@@ -103,4 +103,9 @@ bool Runtime::copyPageIfChanged(Page::Pixels& out, std::uint64_t& seen) const {
   return true;
 }
 
+std::uint64_t Runtime::pageVersion() const {
+  std::lock_guard lock(pageMutex_);
+  return pageVersion_;
+}
+
 }  // namespace marv

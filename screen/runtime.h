@@ -102,6 +102,8 @@ class Runtime : public SubscriptFaultHandler {
   // Copies the page into `out` if it changed since version `seen`, and
   // updates `seen`; returns whether it copied.
   bool copyPageIfChanged(Page::Pixels& out, std::uint64_t& seen) const;
+  // Rises whenever the page changes.
+  std::uint64_t pageVersion() const;
 
  protected:
   // Called by pollKey when no key waits: wait briefly for one, or (in tests)

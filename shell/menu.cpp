@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 
+#include "drawing/boards.h"
+#include "puzzles/puzzles.h"
+#include "shell/legend.h"
 #include "shell/main_program.h"
 
 namespace marv {
@@ -102,15 +105,43 @@ void menuPass(Game& g) {
 
   rt.setTextColor(11, 0);
   g.st.CF = 7;
+  drawLegend(g);
 }
+
+namespace {
+
+struct VariantKey {
+  const char* key;
+  Procedure board;
+  Procedure puzzle;
+};
+
+constexpr std::array<VariantKey, 4> kVariantKeys = {{
+    {"1", CHESSBOARD, CHESS},
+    {"2", MAKRUKBOARD, MAKRUK},
+    {"3", XIANGQIBOARD, XIANGQI},
+    {"4", SHOGIBOARD, SHOGI},
+}};
+
+// Polls until a variant key or Escape; returns the variant chosen.
+const VariantKey& awaitMenuKey(Runtime& rt) {
+  for (;;) {
+    const std::string key = rt.pollKey();
+    for (const VariantKey& v : kVariantKeys)
+      if (key == v.key) return v;
+    if (key == kKeyEscape) rt.endWithPrompt();
+  }
+}
+
+}  // namespace
 
 void menuLoop(Game& g) {
   for (;;) {
     menuPass(g);
-    for (;;) {
-      const std::string key = g.rt.pollKey();
-      if (key == kKeyEscape) g.rt.endWithPrompt();
-    }
+    const VariantKey& chosen = awaitMenuKey(g.rt);
+    g.rt.clearScreen();
+    chosen.board(g);
+    chosen.puzzle(g);
   }
 }
 

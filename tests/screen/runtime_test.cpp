@@ -139,7 +139,8 @@ TEST_F(CheckedSubscripts, NoEndsTheProgramWithStatusZero) {
 
 TEST(CheckedTable, SubscriptsOutsideTakeTheFirstEntry) {
   HeadlessRuntime rt;
-  const Table<int, 1, 3> table(rt, {10, 20, 30});
+  static constexpr int kValues[] = {10, 20, 30};
+  const CheckedSpan<int> table(rt, kValues);
   EXPECT_EQ(table.get(3), 30);
   EXPECT_EQ(table.get(4), 10);
   EXPECT_EQ(table.get(0), 10);
