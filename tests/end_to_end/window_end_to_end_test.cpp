@@ -270,6 +270,44 @@ TEST_F(EndToEndConcurrency, KeysPagesAndAClosedWindowCrossTheThreadsCleanly) {
   EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
 }
 
+// Where a chess puzzle writes its counts: a small glyph 15 pixels into each
+// square, whose pixels lie 1 to 10 pixels right of and below that point.
+// The counts follow the time the game started, so the comparison skips
+// them, except on the squares listed (file, row from the top), where a
+// placed figure has replaced the count.
+std::vector<Region> chessCountsExcept(const std::vector<std::pair<int, int>>& placed = {}) {
+  std::vector<Region> counts;
+  for (int file = 1; file <= 8; ++file) {
+    for (int row = 1; row <= 8; ++row) {
+      if (std::find(placed.begin(), placed.end(), std::pair{file, row}) != placed.end()) continue;
+      const int x = 120 + 40 * file;
+      const int y = 40 + 40 * row;
+      counts.push_back({x + 16, y + 16, x + 25, y + 25});
+    }
+  }
+  return counts;
+}
+
+const Stroke kChess{"1", "1"};
+
+TEST_F(EndToEnd, APuzzleMatchesWhereverItDoesNotFollowTheClock) {
+  startGame();
+  ASSERT_TRUE(screenShows(headlessPage({})));
+  type({kChess});
+  ASSERT_TRUE(screenShows(headlessPage({kChess}), 1, chessCountsExcept()));
+  // The queen (figure 2) on e4: file 5, row 5 from the top.
+  const std::vector<Stroke> queenOnE4 = {kChess, {"2", "2"}, {"e", "e"}, {"4", "4"}};
+  type({queenOnE4.begin() + 1, queenOnE4.end()}, kBurstGap);
+  EXPECT_TRUE(screenShows(headlessPage(queenOnE4), 1, chessCountsExcept({{5, 5}})));
+}
+
+TEST_F(EndToEnd, EscapeWhileAFileLetterIsAwaitedEndsAtOnceWithStatusZero) {
+  startGame();
+  ASSERT_TRUE(screenShows(headlessPage({})));
+  type({kChess, {"1", "1"}, kEscape}, kBurstGap);
+  EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
+}
+
 // Without a display the game says so in one line and fails, before any
 // window library can.
 TEST(GameWithoutDisplay, SaysSoInOneLineAndEndsWithAFailure) {
