@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "puzzles/variant.h"
 #include "screen/headless_runtime.h"
 #include "shell/main_program.h"
+#include "tests/support/drawn.h"
 #include "tests/support/golden.h"
 #include "tests/support/processes.h"
 #include "tests/support/x_display.h"
@@ -307,6 +309,79 @@ TEST_F(EndToEnd, EscapeWhileAFileLetterIsAwaitedEndsAtOnceWithStatusZero) {
   ASSERT_TRUE(screenShows(headlessPage({})));
   type({kChess, {"1", "1"}, kEscape}, kBurstGap);
   EXPECT_EQ(waitForEnd(), 0) << game_->endDescription();
+}
+
+// One whole puzzle of each variant, played from what the screen shows: Enter
+// draws the hidden pieces, the test reads their squares off the screen and
+// places every figure there, the congratulation line follows, and the next
+// key returns to the menu.
+struct PlayedVariant {
+  Stroke key;
+  const Variant* variant;
+};
+
+// The square whose interior shows `picture` in light grey on black, if one does.
+std::optional<std::pair<int, int>> solutionSquare(const mt::ScreenImage& screen, const Variant& v, Procedure picture) {
+  for (int file = 1; file <= v.files; ++file) {
+    for (int row = 1; row <= v.rows; ++row) {
+      const int x = v.squareX + 40 * file;
+      const int y = v.squareY + 40 * row;
+      const mt::PixelSet drawn = mt::drawnBy(picture, x, y);
+      bool shows = true;
+      for (int py = y + 1; py <= y + 39 && shows; ++py)
+        for (int px = x + 1; px <= x + 39 && shows; ++px) shows = screen.at(px, py) == (drawn.count({px, py}) ? 7 : 0);
+      if (shows) return std::pair{file, row};
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(EndToEnd, APuzzleOfEachVariantPlaysToTheCongratulationAndBackToTheMenu) {
+  const PlayedVariant variants[] = {{{"1", "1"}, &kChessVariant},
+                                    {{"2", "2"}, &kMakrukVariant},
+                                    {{"3", "3"}, &kXiangqiVariant},
+                                    {{"4", "4"}, &kShogiVariant}};
+  startGame();
+  const Page::Pixels menu = headlessPage({});
+  ASSERT_TRUE(screenShows(menu));
+  for (const PlayedVariant& played : variants) {
+    const Variant& v = *played.variant;
+    type({played.key});
+    type({{"Return", kKeyEnter}});
+    // Wait until every hidden piece shows, then read their squares.
+    std::vector<std::pair<int, int>> squares;
+    const mt::Deadline deadline = mt::after(kPatience);
+    while (squares.size() != v.figures.size() && std::chrono::steady_clock::now() < deadline) {
+      squares.clear();
+      if (const std::optional<mt::ScreenImage> screen = display_->capture()) {
+        for (const Figure& f : v.figures)
+          if (const auto square = solutionSquare(*screen, v, f.picture)) squares.push_back(*square);
+      }
+      if (squares.size() != v.figures.size()) std::this_thread::sleep_for(kRetryStep);
+    }
+    ASSERT_EQ(squares.size(), v.figures.size()) << v.name << ": the solution did not show";
+    std::vector<Stroke> placing;
+    for (std::size_t n = 0; n < squares.size(); ++n) {
+      const auto [file, row] = squares[n];
+      const int rank = v.rows + 1 - row;
+      const std::string digit = std::to_string(n + 1);
+      const std::string letter(1, static_cast<char>('a' + file - 1));
+      const std::string rankKey = rank == 10 ? "0" : std::to_string(rank);
+      placing.push_back({digit, digit});
+      placing.push_back({letter, letter});
+      placing.push_back({rankKey, rankKey});
+    }
+    type(placing, kBurstGap);
+    // Row 2 shows the congratulation, on whatever the board shows below it.
+    Page expected;
+    TextLayer text(expected);
+    text.setForeground(2);
+    text.moveCursor(2, 1);
+    text.writeInPlace("                       C o n g r a t u l a t i o n   ! ! !                      ");
+    EXPECT_TRUE(screenShows(expected.pixels(), 1, {{0, 0, 639, 15}, {0, 32, 639, 479}})) << v.name;
+    type({kSpace});
+    ASSERT_TRUE(screenShows(menu)) << v.name;
+  }
 }
 
 // Without a display the game says so in one line and fails, before any
