@@ -3,7 +3,8 @@
 // agree: no subscript ever left its bounds, every count is 0..5, and the
 // page shows the menu (untouched), a puzzle with its prompt or verdict line
 // and the matching picture colour, or the end prompt.
-// MARV_KEYS_SEED and MARV_KEYS replay a run with another seed or length.
+// MARV_KEYS_SEED and MARV_KEYS replay a shard with another seed or length
+// (run one shard with --gtest_filter='*RandomKeys*/0').
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,9 +71,15 @@ class KeyStream {
   std::mt19937_64 rng_;
 };
 
-TEST(RandomKeys, AMillionKeysThroughTheMenuAndEveryPuzzleKeepScreenAndStateInStep) {
-  const std::uint64_t seed = fromEnvironment("MARV_KEYS_SEED", 20261214);
-  const std::uint64_t total = fromEnvironment("MARV_KEYS", 1'000'000);
+// The million keys run as four shards of a quarter each, each from its own
+// seed, so that they can run side by side.
+constexpr int kShards = 4;
+
+class RandomKeys : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomKeys, AQuarterOfAMillionKeysThroughTheMenuAndEveryPuzzleKeepScreenAndStateInStep) {
+  const std::uint64_t seed = fromEnvironment("MARV_KEYS_SEED", 20261214 + static_cast<std::uint64_t>(GetParam()));
+  const std::uint64_t total = fromEnvironment("MARV_KEYS", 1'000'000 / kShards);
   std::cout << "random keys: MARV_KEYS_SEED=" << seed << " MARV_KEYS=" << total << std::endl;
   RecordProperty("seed", std::to_string(seed));
 
@@ -165,6 +172,8 @@ TEST(RandomKeys, AMillionKeysThroughTheMenuAndEveryPuzzleKeepScreenAndStateInSte
             << " keys inside puzzles" << std::endl;
   EXPECT_GT(puzzleTurns, total / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, RandomKeys, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace marv
