@@ -271,20 +271,28 @@ void hidePieces(Game& g, const Variant& v) {
   State& s = g.st;
   const CheckedSpan<std::int16_t> diffs(g.rt, v.diffs);
   const int n = static_cast<int>(v.figures.size());
-  std::array<int, 5> ids{};
+  std::array<std::int16_t, 5> ids{};
   const auto draw = [&](int k) {
     const Figure& f = v.figures[static_cast<std::size_t>(k)];
     drawSquare(g, v, f);
     ids[static_cast<std::size_t>(k)] = v.cellId(s, s.slotFile(f.slot), s.slotRow(f.slot));
   };
   // Whether slot k's id differs from an earlier slot's by a forbidden value;
-  // stops at the first equality.
+  // walks the table with INDEX and stops at the first equality. (The walk
+  // runs in a local and leaves INDEX where the walk ended.)
   const auto clashes = [&](int k) {
-    for (s.INDEX = 1; s.INDEX <= diffs.last(); ++s.INDEX) {
-      for (int j = 0; j < k; ++j)
-        if (std::abs(ids[static_cast<std::size_t>(j)] - ids[static_cast<std::size_t>(k)]) == diffs.get(s.INDEX))
+    int index = 1;
+    const std::int16_t newId = ids[static_cast<std::size_t>(k)];
+    for (; index <= diffs.last(); ++index) {
+      const int forbidden = diffs.get(index);
+      for (int j = 0; j < k; ++j) {
+        if (std::abs(ids[static_cast<std::size_t>(j)] - newId) == forbidden) {
+          s.INDEX = static_cast<std::int16_t>(index);
           return true;
+        }
+      }
     }
+    s.INDEX = static_cast<std::int16_t>(index);
     return false;
   };
 
