@@ -181,6 +181,8 @@ TEST_F(Hiding, TakesExactlyTheRandomDrawsOfTheRule) {
       const auto expected = replay(geo, state, expectedFinal);
       EXPECT_EQ(hide(*geo.variant, state), expected) << geo.variant->name << " from " << state;
       EXPECT_EQ(rt.random().state(), expectedFinal) << geo.variant->name << " from " << state;
+      // The last test walked the whole table without a match.
+      EXPECT_EQ(s.INDEX, static_cast<int>(geo.variant->diffs.size()) + 1) << geo.variant->name;
     }
   }
 }
