@@ -72,6 +72,11 @@ class PuzzlePlay : public testing::GameTest {
   }
 
   int figures() const { return static_cast<int>(v->figures.size()); }
+  std::vector<int> inFigureOrder() const {
+    std::vector<int> order;
+    for (int n = 1; n <= figures(); ++n) order.push_back(n);
+    return order;
+  }
   std::string rankKey(int row) const {
     const int rank = v->rows + 1 - row;
     return rank == 10 ? "0" : std::string(1, static_cast<char>('0' + rank));
@@ -121,8 +126,8 @@ TEST_F(PuzzlePlay, ARightAnswerInAnyOrderAndEitherCaseEarnsTheCongratulation) {
   for (const VariantCase& c : kVariants) {
     snapshots.clear();
     enter(c, 4242);
-    std::vector<int> order;
-    for (int n = figures(); n >= 1; --n) order.push_back(n);
+    std::vector<int> order = inFigureOrder();
+    std::reverse(order.begin(), order.end());
     std::rotate(order.begin(), order.begin() + 1, order.end());
     auto keys = rightAnswer(order);
     keys.push_back("x");  // leaves after the verdict
@@ -143,8 +148,7 @@ TEST_F(PuzzlePlay, AWrongAnswerAdmitsTheInaccuracyAndShowsTheSolution) {
   for (const VariantCase& c : kVariants) {
     snapshots.clear();
     enter(c, 777);
-    std::vector<int> order;
-    for (int n = 1; n <= figures(); ++n) order.push_back(n);
+    const std::vector<int> order = inFigureOrder();
     auto keys = rightAnswer(order);
     // Figure 2 goes to figure 1's square, after figure 1 stands there: both wrong for figure 2.
     const auto wrong = placeKeys(2, hidden[0]);
@@ -166,8 +170,7 @@ TEST_F(PuzzlePlay, EnterInEachInputStepDrawsTheSolutionAndTheStepGoesOn) {
   for (const VariantCase& c : kVariants) {
     snapshots.clear();
     enter(c, 31337);
-    std::vector<int> order;
-    for (int n = 1; n <= figures(); ++n) order.push_back(n);
+    const std::vector<int> order = inFigureOrder();
     const auto answer = rightAnswer(order);
     std::vector<std::string> keys = {kKeyEnter, answer[0], kKeyEnter, answer[1], kKeyEnter};
     keys.insert(keys.end(), answer.begin() + 2, answer.end());
@@ -358,8 +361,7 @@ TEST_F(PuzzlePlay, MatchesTheGoldenPages) {
     const std::string name = std::string(c.variant->name);
     snapshots.clear();
     enter(c, 271828);
-    std::vector<int> order;
-    for (int n = 1; n <= figures(); ++n) order.push_back(n);
+    const std::vector<int> order = inFigureOrder();
     auto keys = rightAnswer(order);
     keys.insert(keys.begin(), kKeyEnter);
     keys.push_back("x");
