@@ -112,11 +112,8 @@ class PuzzlePlay : public testing::GameTest {
     return ::testing::AssertionSuccess();
   }
 
-  // Runs the puzzle to its end; true if it returned to the menu.
-  bool play(const VariantCase& c) {
-    c.puzzle(game);
-    return true;
-  }
+  // Runs the puzzle until it returns to the menu (or throws).
+  void play(const VariantCase& c) { c.puzzle(game); }
 
   const Variant* v = nullptr;
   std::vector<Square> hidden;
@@ -132,7 +129,7 @@ TEST_F(PuzzlePlay, ARightAnswerInAnyOrderAndEitherCaseEarnsTheCongratulation) {
     auto keys = rightAnswer(order);
     keys.push_back("x");  // leaves after the verdict
     rt.script(keys);
-    ASSERT_TRUE(play(c)) << v->name;
+    ASSERT_NO_THROW(play(c)) << v->name;
     const Page& atVerdict = snapshots.back();
     EXPECT_TRUE(rowShows(atVerdict, 2, 1, kCongratulation, 2, 0)) << v->name;
     for (int n = 1; n <= figures(); ++n)
@@ -155,7 +152,7 @@ TEST_F(PuzzlePlay, AWrongAnswerAdmitsTheInaccuracyAndShowsTheSolution) {
     std::copy(wrong.begin(), wrong.end(), keys.begin() + 3);
     keys.push_back(kKeyEscape);  // any key leaves after the verdict, Escape too
     rt.script(keys);
-    ASSERT_TRUE(play(c)) << v->name;
+    ASSERT_NO_THROW(play(c)) << v->name;
     const Page& atVerdict = snapshots.back();
     EXPECT_TRUE(rowShows(atVerdict, 2, 1, kInaccuracy, 2, 0)) << v->name;
     for (int n = 1; n <= figures(); ++n)
@@ -176,7 +173,7 @@ TEST_F(PuzzlePlay, EnterInEachInputStepDrawsTheSolutionAndTheStepGoesOn) {
     keys.insert(keys.end(), answer.begin() + 2, answer.end());
     keys.push_back("q");
     rt.script(keys);
-    ASSERT_TRUE(play(c)) << v->name;
+    ASSERT_NO_THROW(play(c)) << v->name;
     // After the first Enter, every hidden piece shows in light grey.
     for (int n = 1; n <= figures(); ++n)
       EXPECT_TRUE(showsPicture(pageBeforeKey(1), hidden[static_cast<std::size_t>(n - 1)],
@@ -234,7 +231,7 @@ TEST_F(PuzzlePlay, EscapeReturnsToTheMenuFromFigureChoiceAndEndsTheProgramFromAC
     enter(c, 8);
     const auto answer = rightAnswer({1, 2});
     rt.script({answer[0], answer[1], answer[2], kKeyEscape, "never read"});
-    EXPECT_TRUE(play(c)) << v->name;
+    EXPECT_NO_THROW(play(c)) << v->name;
     EXPECT_EQ(rt.scriptLeft(), 1u);
 
     for (int keysBefore : {1, 2}) {
