@@ -105,7 +105,13 @@ class EndToEnd : public ::testing::Test {
   // Starts a display of that size and the game on it, and waits for its window.
   void startGame(int width = kPageWidth, int height = kPageHeight) {
     display_.emplace(width, height);
-    game_.emplace(std::vector<std::string>{MARV_GAME_BINARY}, display_->environment());
+    // Mesa's software rasterizer draws on worker threads of its own unless
+    // told not to. Its code is not instrumented, so ThreadSanitizer cannot see
+    // how those threads synchronise and reports races inside Mesa; drawing
+    // on the calling thread keeps the check to the game's own threads.
+    mt::EnvironmentChanges environment = display_->environment();
+    environment["LP_NUM_THREADS"] = "0";
+    game_.emplace(std::vector<std::string>{MARV_GAME_BINARY}, environment);
     window_ = waitForWindow();
     ASSERT_FALSE(window_.empty()) << "no window appeared; the game: " << game_->endDescription();
   }

@@ -81,8 +81,12 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
   if (::pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   try {
     server_ = std::make_unique<ChildProcess>(
+        // -noreset: by default the server resets whenever its last client
+        // leaves, and the short-lived xdotool and import clients of a test
+        // would make it refuse the game's connection during such a reset.
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+                                 "-noreset"},
         EnvironmentChanges{}, ready[1], true);
   } catch (...) {
     ::close(ready[0]);
