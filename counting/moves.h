@@ -35,9 +35,10 @@ inline constexpr std::array<Step, 4> kDiagonal{kUpLeft, kDownLeft, kDownRight, k
 inline constexpr std::array<Step, 8> kKnightLeaps{
     {{+1, -2}, {+2, -1}, {+2, +1}, {+1, +2}, {-1, +2}, {-2, +1}, {-2, -1}, {-1, -2}}};
 
-namespace detail {
-
+// |v|, for constant expressions.
 constexpr int magnitude(int v) { return v < 0 ? -v : v; }
+
+namespace detail {
 
 template <std::size_t N>
 constexpr bool allDistinct(const std::array<Step, N>& steps) {

@@ -14,6 +14,7 @@ namespace marv {
 
 namespace {
 
+using counting::magnitude;
 using counting::Square;
 
 // From one point, the points attacked: the first `targets` entries of `to`,
@@ -80,7 +81,6 @@ constexpr std::array<Line, 14> kElephantLines{{
 
 // --- What the tables can check of themselves ---------------------------------
 
-constexpr int magnitude(int v) { return v < 0 ? -v : v; }
 constexpr bool onXiangqiBoard(Square s) { return s.file >= 1 && s.file <= 9 && s.row >= 1 && s.row <= 10; }
 constexpr bool topSide(Square s) { return s.row <= 5; }
 constexpr bool inPalace(Square s) { return s.file >= 4 && s.file <= 6 && (s.row <= 3 || s.row >= 8); }

@@ -109,8 +109,8 @@ class PuzzleRun {
     s_.CN = 1;
     for (s_.ROW = 1; s_.ROW <= v_.rows; ++s_.ROW) {
       for (s_.COL = 1; s_.COL <= v_.files; ++s_.COL) {
-        s_.X = static_cast<std::int16_t>(40 * s_.COL + v_.squareX + 15);
-        s_.Y = static_cast<std::int16_t>(40 * s_.ROW + v_.squareY + 15);
+        s_.X = static_cast<std::int16_t>(v_.squareLeft(s_.COL) + 15);
+        s_.Y = static_cast<std::int16_t>(v_.squareTop(s_.ROW) + 15);
         const int count = v_.count(s_, s_.COL, s_.ROW);
         if (count >= 0 && count <= v_.largestCountShown) smallGlyph(static_cast<char>('0' + count))(g_);
       }
@@ -203,8 +203,8 @@ class PuzzleRun {
     const int n = chosenFigure();
     const int file = placedFile_[static_cast<std::size_t>(n)];
     const int rank = placedRank_[static_cast<std::size_t>(n)];
-    s_.X = static_cast<std::int16_t>(40 * file + v_.squareX);
-    s_.Y = static_cast<std::int16_t>(std::abs(40 * rank - (v_.squareY + 40 * (v_.rows + 1))));
+    s_.X = v_.squareLeft(file);
+    s_.Y = v_.squareTop(v_.rowOfRank(rank));
     g_.rt.fillBox(s_.X + 1, s_.Y + 1, s_.X + 39, s_.Y + 39, 0);
     figure(n).picture(g_);
     s_.CF = 7;
@@ -217,7 +217,7 @@ class PuzzleRun {
     for (int n = 1; n <= figureCount(); ++n) {
       const int slot = figure(n).slot;
       if (placedFile_[static_cast<std::size_t>(n)] != s_.slotFile(slot) ||
-          std::abs(placedRank_[static_cast<std::size_t>(n)] - (v_.rows + 1)) != s_.slotRow(slot))
+          v_.rowOfRank(placedRank_[static_cast<std::size_t>(n)]) != s_.slotRow(slot))
         return false;
     }
     return true;
@@ -318,8 +318,8 @@ void drawSolution(Game& g, const Variant& v) {
   State& s = g.st;
   s.CF = 7;
   for (const Figure& f : v.figures) {
-    s.X = static_cast<std::int16_t>(40 * s.slotFile(f.slot) + v.squareX);
-    s.Y = static_cast<std::int16_t>(40 * s.slotRow(f.slot) + v.squareY);
+    s.X = v.squareLeft(s.slotFile(f.slot));
+    s.Y = v.squareTop(s.slotRow(f.slot));
     g.rt.fillBox(s.X + 1, s.Y + 1, s.X + 39, s.Y + 39, 0);
     f.picture(g);
   }

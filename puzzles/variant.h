@@ -32,7 +32,8 @@ struct Variant {
   std::string_view name;
   int files;  // W
   int rows;   // H
-  // The top-left pixel of square (f, r) is (squareX + 40 f, squareY + 40 r).
+  // The top-left pixel of square (f, r), r counted from the top, is
+  // (squareX + 40 f, squareY + 40 r).
   int squareX;
   int squareY;
   std::int16_t (*cellId)(const State&, int file, int row);
@@ -44,6 +45,11 @@ struct Variant {
   int largestCountShown;
   bool zeroMeansTenthRank;  // the rank key "0" stands for rank 10
   std::string_view prompt;
+
+  std::int16_t squareLeft(int file) const { return static_cast<std::int16_t>(40 * file + squareX); }
+  std::int16_t squareTop(int row) const { return static_cast<std::int16_t>(40 * row + squareY); }
+  // The row, counted from the top, of a rank as the player names it (from the bottom).
+  int rowOfRank(int rank) const { return rows + 1 - rank; }
 };
 
 extern const Variant kChessVariant;

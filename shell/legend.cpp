@@ -53,22 +53,23 @@ const std::array<LegendColumn, 1> kXiangqiPanel = {{{262, 41, kXiangqi}}};
 const std::array<LegendColumn, 2> kShogiPanel = {{{408, 59, kShogiLeft}, {528, 74, kShogiRight}}};
 const std::array<std::span<const LegendColumn>, 4> kPanels = {kChessPanel, kMakrukPanel, kXiangqiPanel, kShogiPanel};
 
-int lastY(const LegendColumn& column) { return kFirstY + kStepY * (static_cast<int>(column.entries.size()) - 1); }
+// The origin of a column's k-th cell and picture.
+void moveTo(State& s, const LegendColumn& column, std::size_t k) {
+  s.X = column.x;
+  s.Y = static_cast<std::int16_t>(kFirstY + kStepY * static_cast<int>(k));
+}
 
 void drawPanel(Game& g, std::span<const LegendColumn> columns) {
   State& s = g.st;
   for (const LegendColumn& column : columns) {
-    s.X = column.x;
-    for (s.Y = kFirstY; s.Y <= lastY(column); s.Y += kStepY) CELLS(g);
+    for (std::size_t k = 0; k < column.entries.size(); ++k) {
+      moveTo(s, column, k);
+      CELLS(g);
+    }
   }
   for (const LegendColumn& column : columns) {
-    s.X = column.x;
-    s.Y = kFirstY;
     for (std::size_t k = 0; k < column.entries.size(); ++k) {
-      if (k > 0) {
-        s.X = column.x;
-        s.Y += kStepY;
-      }
+      moveTo(s, column, k);
       column.entries[k].picture(g);
     }
   }
