@@ -20,13 +20,10 @@ namespace marv {
 namespace {
 
 using testing::drawnBy;
+using testing::kCongratulation;
+using testing::kInaccuracy;
 using testing::PixelSet;
 using testing::rowShows;
-
-constexpr std::string_view kCongratulation =
-    "                       C o n g r a t u l a t i o n   ! ! !                      ";
-constexpr std::string_view kInaccuracy =
-    "                   I n a c c u r a c y   a d m i t t e d . . .                  ";
 
 struct Square {
   int file;

@@ -19,14 +19,13 @@
 #include "puzzles/variant.h"
 #include "screen/headless_runtime.h"
 #include "shell/main_program.h"
+#include "tests/support/game_fixture.h"
 
 namespace marv {
 namespace {
 
-constexpr std::string_view kCongratulation =
-    "                       C o n g r a t u l a t i o n   ! ! !                      ";
-constexpr std::string_view kInaccuracy =
-    "                   I n a c c u r a c y   a d m i t t e d . . .                  ";
+using testing::kCongratulation;
+using testing::kInaccuracy;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
   const char* value = std::getenv(name);

@@ -1,6 +1,6 @@
 // Shared scaffolding for tests that play the game headless: a runtime, a
 // game context after start-up, snapshots of the page as scripted keys
-// arrive, and a check that a text row shows a given text.
+// arrive, a check that a text row shows a given text, and the verdict lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,12 @@
 #include "shell/main_program.h"
 
 namespace marv::testing {
+
+// The verdict lines a puzzle writes on row 2, written out again for the tests.
+inline constexpr std::string_view kCongratulation =
+    "                       C o n g r a t u l a t i o n   ! ! !                      ";
+inline constexpr std::string_view kInaccuracy =
+    "                   I n a c c u r a c y   a d m i t t e d . . .                  ";
 
 // Whether text row `row`, from column `column`, shows `text` in fg on bg.
 inline ::testing::AssertionResult rowShows(const Page& page, int row, int column, std::string_view text, int fg,
