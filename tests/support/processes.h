@@ -35,7 +35,6 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  pid_t pid() const { return pid_; }
   // Whether it has ended (and is reaped).
   bool ended();
   // Waits until it ends or the deadline passes. Its exit status, or nullopt

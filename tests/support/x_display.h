@@ -35,7 +35,6 @@ class VirtualDisplay {
   // takes connections. Throws std::runtime_error if it does not.
   VirtualDisplay(int width, int height);
 
-  const std::string& name() const { return name_; }
   // The environment change that points a child at this display.
   EnvironmentChanges environment() const { return {{"DISPLAY", name_}}; }
   // Runs a command against this display.
